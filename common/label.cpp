@@ -1,0 +1,25 @@
+#include "common/label.h"
+
+#include <algorithm>
+
+Label::Label(const Caption& caption, QWidget* parent)
+    : QLabel(caption.text, parent), height_(caption.shape.height) {
+    setObjectName(caption.name);
+    setTextFormat(Qt::PlainText);
+    setFont(SansFont(caption.shape.points));
+    setWordWrap(height_ > LabelShape::kOneLine);
+}
+
+void Label::PlaceBeside(Area field, int left) {
+    // A very tall label hangs down rather than reach into the row above.
+    const int drop = std::max(Share(field.height - height_, 2), -kMargin);
+    setGeometry(Pixels(Area{left, field.top + drop, field.left - left, height_}));
+}
+
+QString Label::Words() const {
+    QString words = text().replace("..", " ").simplified();
+    while (!words.isEmpty() && QStringView(u".:> ").contains(words.back())) {
+        words.chop(1);
+    }
+    return words;
+}
