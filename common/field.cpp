@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QToolTip>
@@ -36,13 +37,15 @@ QString Explain(const Failure& failure) {
 
 /// Drops digits from the end of the mantissa until the number fits, but keeps the first few.
 QString Abridge(const QString& number, const QFontMetrics& metrics, int room) {
-    const qsizetype mark = number.indexOf('E');
-    const QString exponent = mark < 0 ? QString() : number.mid(mark);
+    constexpr qsizetype kMoreThanAnyFieldShows = 40;
+    static const QRegularExpression endsInExponent("[EeDd][-+]?[0-9]{1,3}$");
+    const QString exponent = endsInExponent.match(number).captured();
+    const qsizetype longest = std::min(number.size() - exponent.size() - 1, kMoreThanAnyFieldShows);
     const qsizetype shortest = number.startsWith('-') ? 4 : 3;
 
     QString abridged = number;
-    for (qsizetype kept = number.size() - exponent.size() - 1;
-         kept >= shortest && metrics.horizontalAdvance(abridged) > room; --kept) {
+    for (qsizetype kept = longest; kept >= shortest && metrics.horizontalAdvance(abridged) > room;
+         --kept) {
         abridged = number.left(kept) + u'…' + exponent;
     }
     return abridged;
@@ -108,7 +111,7 @@ void Field::Show(const Number& result, std::optional<Decimals> decimals) {
     const Number shown = decimals ? RoundDecimals(result, *decimals) : result;
     setText(QString::fromStdString(NumberText(shown.Value(), DecimalSeparator())));
 
-    holdsLongResult_ = fontMetrics().horizontalAdvance(text()) > TextArea().width();
+    holdsLongResult_ = IsTooLong();
     if (holdsLongResult_) {
         setToolTip(text());
         if (hasFocus()) {
@@ -195,10 +198,14 @@ void Field::ForgetResult() {
     tipAwaitsActivation_ = false;
 }
 
+bool Field::IsTooLong() const {
+    return fontMetrics().horizontalAdvance(text()) > TextArea().width();
+}
+
 bool Field::IsAbridged() const {
-    // Whoever moves the cursor through the digits has to see them as they stand.
+    // Whoever types, or moves the cursor through the digits, has to see them as they stand.
     const bool beingRead = hasFocus() && selectedText() != text();
-    return holdsLongResult_ && !beingRead;
+    return !beingRead && IsTooLong();
 }
 
 QRect Field::TextArea() const {

@@ -10,8 +10,8 @@ struct CalculationStopped {};
 
 /// The text field of one quantity. Its text is all that it holds.
 ///
-/// A result too long for the field is painted abridged ("1,98…E+20") and has its whole text as a
-/// tooltip, so that it cannot be taken for another number.
+/// A number too long for the field is painted abridged ("1,98…E+20"), so that it cannot be taken
+/// for another. A result then has its whole text as a tooltip.
 class Field final : public QLineEdit {
     Q_OBJECT
 
@@ -52,6 +52,7 @@ protected:
 private:
     void ShowFailure(const Failure& failure);
     void ForgetResult();
+    bool IsTooLong() const;
     bool IsAbridged() const;
     QRect TextArea() const;
 

@@ -1,5 +1,6 @@
 #include "common/label.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 Label::Label(const Caption& caption, QWidget* parent)
@@ -17,9 +18,6 @@ void Label::PlaceBeside(Area field, int left) {
 }
 
 QString Label::Words() const {
-    QString words = text().replace("..", " ").simplified();
-    while (!words.isEmpty() && QStringView(u".:> ").contains(words.back())) {
-        words.chop(1);
-    }
-    return words;
+    static const QRegularExpression leaders(R"([.:> ]+$|\.{2,})");
+    return text().replace(leaders, " ").simplified();
 }

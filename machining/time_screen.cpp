@@ -1,5 +1,6 @@
 #include "machining/time_screen.h"
 
+#include <QApplication>
 #include <QComboBox>
 
 #include "common/group_frame.h"
@@ -71,6 +72,10 @@ ButtonPlaces TimeScreen::Arrange() {
 }
 
 bool TimeScreen::CompleteInputs() {
+    // An access key clicks after a short delay, by which time a prompt may already be open.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return false;
+    }
     while (Field* missing = FirstMissingInput()) {
         const std::optional<QString> answer = AskMissingValue(*this, prompts_.value(missing));
         if (!answer) {

@@ -18,6 +18,7 @@ Field& PhysicsScreen::AddResult(const QString& name, const Caption& caption) {
 
 ButtonPlaces PhysicsScreen::Arrange() {
     constexpr int kFieldHeight = 375;
+    constexpr int kCentredTextDrop = 75;  // From the top of a field to the top of its text.
 
     int top = 0;
     for (int i = 0; const Row& row : Rows()) {
@@ -27,7 +28,8 @@ ButtonPlaces PhysicsScreen::Arrange() {
             row.label->move(row.label->x(), (top + *grid_.labelDrop) / kTwipsPerPixel);
             // The label's text goes up and the field's down, to meet on one line.
             row.label->setAlignment(Qt::AlignTop);
-            row.field->setTextMargins(0, 5, 0, 0);
+            row.field->setTextMargins(0, 2 * (*grid_.labelDrop - kCentredTextDrop) / kTwipsPerPixel,
+                                      0, 0);
         }
         ++i;
     }

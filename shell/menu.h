@@ -16,7 +16,8 @@ struct MenuGrid {
 
 private:
     constexpr Area Cell(int left, int row) const {
-        return {left, kMargin + (row - 1) * (button.height + 105), button.width, button.height};
+        constexpr int kRowGap = 105;
+        return {left, kMargin + (row - 1) * (button.height + kRowGap), button.width, button.height};
     }
 };
 

@@ -22,7 +22,7 @@ Navigation::Navigation() {
 }
 
 void Navigation::OpenScreen(Screen& menu, ScreenFactory target, OpenOrder order) {
-    // The second half of a double click can reach a menu that has already been left.
+    // An access key clicks after a short delay, by which time its menu may have been left.
     if (!IsCurrent(menu)) {
         return;
     }

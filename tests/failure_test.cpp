@@ -55,7 +55,35 @@ TEST_F(Failures, WorkWiderThanTheCutterHasNoRoot) {
     EXPECT_TRUE(FieldOf("Text6").toolTip().contains("karekök"));
 }
 
+TEST_F(Failures, TheCauseStaysUpThroughAnotherPressAndGoesWithTheText) {
+    const auto tipIsGone = [] { return !QToolTip::isVisible(); };
+    Open("Frmyercekimi");
+    Calculate();
+    Calculate();
+    EXPECT_FALSE(QTest::qWaitFor(tipIsGone, 600));  // Qt takes 300 ms to hide one.
+    Press("Command2");
+    EXPECT_TRUE(QTest::qWaitFor(tipIsGone, 3000));
+}
+
 using LongResults = Program;
+
+TEST_F(LongResults, ArePaintedDifferentlyIfOnlyTheirExponentsDiffer) {
+    Open("frmkure");
+    const auto painted = [](const QString& mass) {
+        Fill("Text2 Text3", mass + " 1");
+        Calculate();
+        FieldOf("Text4").setCursorPosition(0);
+        return FieldOf("Text4").grab().toImage();
+    };
+    EXPECT_TRUE(painted("1.23456789012E20") != painted("1.23456789012E30"));
+}
+
+TEST_F(LongResults, AnInputTooLongForItsFieldIsAbridgedToo) {
+    Open("vargel1");
+    Fill("Text1(2)", "1250000");
+    EXPECT_TRUE(FieldOf("Text1(2)").PaintedText().startsWith("125"));
+    EXPECT_TRUE(FieldOf("Text1(2)").PaintedText().endsWith("…"));
+}
 
 TEST_F(LongResults, KeepTheirExponentInViewAndAreCopiedWhole) {
     Open("Frmyercekimi");

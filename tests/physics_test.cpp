@@ -44,6 +44,7 @@ TEST_F(Physics, LinearMotionKeepsTheSignOfTheAcceleration) {
            "Text4 Text5",
            {
                {"10 2 3", "26 16"},
+               {"1 1.11 1.11", "1.79 2.23"},
                {"10 2 -5", "10 0"},
                {"10 4 -3", "16 -2"},
                {"10 4 -6", "-8 -14"},
@@ -101,6 +102,10 @@ TEST_F(Physics, SolvesForTheFirstEmptyFieldWhoseGuardsHold) {
              {"_ 3 -2", "_ 3 -2"},
              {"-10 _ 3", "-10 _ 3"},
              {"10 -3 _", "10 -3 _"},
+             {"_ -3 2", "_ -3 2"},
+             {"10 _ -3", "10 _ -3"},
+             {"-10 3 _", "-10 3 _"},
+             {"_ 1.11 1.11", "1.23 1.11 1.11"},
              {"_ 1E400 2", "Hata 1E400 2"},
          }},
         {"frmmoment",
@@ -108,12 +113,15 @@ TEST_F(Physics, SolvesForTheFirstEmptyFieldWhoseGuardsHold) {
          kThree,
          {
              // M F D
-             {"_ -3 2", "-6 -3 2"},
-             {"10 _ 4", "10 2.5 4"},
+             {"_ -1.11 1.11", "-1.23 -1.11 1.11"},
+             {"10 _ 3", "10 3.33 3"},
              {"10 3 _", "10 3 3.33"},
              {"_ _ 2", "0 _ 2"},
              {"10 _ _", "10 _ _"},
              {"-10 _ 4", "-10 _ 4"},
+             {"_ 3 -2", "_ 3 -2"},
+             {"-10 3 _", "-10 3 _"},
+             {"10 -3 _", "10 -3 _"},
          }},
         {"frmyol",
          kThree,
@@ -123,15 +131,24 @@ TEST_F(Physics, SolvesForTheFirstEmptyFieldWhoseGuardsHold) {
              {"_ 8 100", "12.5 8 100"},
              {"12.5 _ 100", "12.5 8 100"},
              {"3 _ -10", "3 -3.33 -10"},
-             {"1.5 3 _", "1.5 3 4.5"},
+             {"1.11 1.11 _", "1.11 1.11 1.23"},
              {"5 _ _", "5 0 _"},
              {"_ _ 100", "_ _ 100"},
              {"_ 8 -100", "_ 8 -100"},
+             {"-5 3 _", "-5 3 _"},
+             {"5 -3 _", "5 -3 _"},
+             {"-5 _ 100", "-5 _ 100"},
+             {"_ 3 100", "33.33 3 100"},
          }},
     };
     for (const Examples& examples : screens) {
         Check(examples);
     }
+}
+
+TEST_F(Physics, NewtonsOverSquareMetresAreLabelledPascals) {
+    Open("frmbasınc");
+    EXPECT_EQ(FieldOf("Text1").accessibleName(), "P = Basınç (Pa)");
 }
 
 TEST_F(Physics, ClearKeepsTheWeightScreensGravityAndReopeningResetsIt) {

@@ -88,6 +88,16 @@ TEST_F(Prompt, CancellingGrowsNeitherTheStackNorTheScreen) {
     EXPECT_EQ(objectCounts.size(), 1);
 }
 
+TEST_F(Prompt, ALateClickOpensNoSecondOne) {
+    Open("vargel2");
+    const PromptWatcher watcher([](QInputDialog& prompt) {
+        Find<QPushButton>("Command1").click();
+        AnswerOne(prompt);
+    });
+    Calculate();
+    EXPECT_EQ(watcher.questions.size(), 8);
+}
+
 class Ending : public Program {
 protected:
     /// Runs the program up to an open prompt and there does `end`. Gives how often it asked.

@@ -112,7 +112,7 @@ TEST_F(Sweep, NoControlOrCaptionIsCutOffOrCovered) {
     });
 }
 
-TEST_F(Sweep, EveryFieldHasALabelAndClearEmptiesIt) {
+TEST_F(Sweep, EveryFieldHasItsLabelAndColourAndClearEmptiesIt) {
     OnEveryCalculationScreen([] {
         QWidgetList labelled;
         for (const QLabel* label : Current().findChildren<QLabel*>()) {
@@ -120,6 +120,9 @@ TEST_F(Sweep, EveryFieldHasALabelAndClearEmptiesIt) {
         }
         for (Field* field : Current().findChildren<Field*>()) {
             EXPECT_TRUE(labelled.contains(field) || labelled.contains(field->parentWidget()));
+            const bool isGearResult =
+                Current().objectName().endsWith("disli") && field->focusPolicy() == Qt::ClickFocus;
+            EXPECT_EQ(field->palette().color(QPalette::Text) == Qt::red, !isGearResult);
             field->setText("7");
         }
         PressCaption("&Tem");

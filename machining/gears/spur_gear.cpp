@@ -10,14 +10,18 @@ public:
         : GearScreen(
               "duzdisli",
               "...................................DÜZ DİŞLİ ÇARKLAR..................................",
-              {8415, 6420}, "spur_gear.svg") {}
+              {8415, 6420}, "spur_gear.svg") {
+        auto* ifAny = new Label({"Label4", "varsa"}, this);
+        ifAny->PlaceBeside(kMatePlace, 6975);
+    }
 
 private:
+    static constexpr Area kMatePlace{7560, 480, 735, 375};
     const QFont large = SansFont(12);
 
     Field& toothModule = AddInput("Text1", {"Label1", "Modül"}, {4965, 480, 735, 375}, large);
     Field& teeth = AddInput("Text2", {"Label2", "     Z1"}, {5985, 480, 735, 375}, large);
-    Field& mateTeeth = AddPairInput("Text3", {"Label3", "    Z2"}, {7560, 480, 735, 375}, large);
+    Field& mateTeeth = AddPairInput("Text3", {"Label3", "    Z2"}, kMatePlace, large);
 
     Field& pitch = AddResult("Text4", {"Label5", "Adım....................>"}, large);
     Field& clearance = AddResult("Text5", {"Label6", "Diş Boşluğu..........>"}, large);
@@ -30,8 +34,6 @@ private:
     Field& centreDistance = AddResult("Text12", {"Label13", "Esenler Arası.......>"}, SansFont());
 
     ButtonPlaces Arrange() override {
-        auto* ifAny = new Label({"Label4", "varsa"}, this);
-        ifAny->PlaceBeside({7560, 480, 735, 375}, 6975);
         PlaceResults({4965, 1335, 3330, 375});
         return ButtonsInBlock({4965, 5040, 3330, 1230});
     }

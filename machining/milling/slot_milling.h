@@ -18,7 +18,7 @@ protected:
     Field& slotDepth = AddInput("Text1(5)", "Kanalın Derinliği", "Kanalın Derinliğini Giriniz");
     Field& cutDepth = AddInput("Text1(6)", "Talaş Derinliği....:", "Talaş Derinliğini giriniz");
     Field& speed = AddInput("Text1(1)", "Devir Sayısı........:", "Devir Sayısını Giriniz");
-    Field& feed;
+    Field& feed;  ///< The last input row. Each screen has its own name for it.
 
     Field& travel = AddResult("Text2", "İlerleme Mesafesi:");
     Field& passes = AddResult("Text3", "Paso Sayısı..........:");
