@@ -1,20 +1,12 @@
+#include "physics/narrow_solve_screen.h"
 #include "physics/screens.h"
-#include "physics/solve_screen.h"
 
 namespace {
 
 /// The moment of a force on a lever arm: M = F D.
-class frmmoment final : public SolveScreen {
+class frmmoment final : public NarrowSolveScreen {
 public:
-    frmmoment()
-        : SolveScreen(
-              {"frmmoment", "MOMENT", {3795, 2670}},
-              {.fieldLeft = 2640,
-               .fieldWidth = 975,
-               .firstTop = 720,
-               .buttonsBelow = 480,
-               .buttonHeight = 375},
-              {{"Label1(3)", "    İstenen değer dışındakileri giriniz."}, {0, 240, 3975, 255}}) {}
+    frmmoment() : NarrowSolveScreen("frmmoment", "MOMENT") {}
 
 private:
     Field& moment = AddInput("Text1", {"Label1(0)", "M..= Moment.................>"});

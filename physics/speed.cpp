@@ -1,20 +1,12 @@
+#include "physics/narrow_solve_screen.h"
 #include "physics/screens.h"
-#include "physics/solve_screen.h"
 
 namespace {
 
 /// Motion at constant speed: X = V T.
-class frmyol final : public SolveScreen {
+class frmyol final : public NarrowSolveScreen {
 public:
-    frmyol()
-        : SolveScreen(
-              {"frmyol", "YOL-ZAMAN-HIZ", {3795, 2670}},
-              {.fieldLeft = 2640,
-               .fieldWidth = 975,
-               .firstTop = 720,
-               .buttonsBelow = 480,
-               .buttonHeight = 375},
-              {{"Label1(3)", "    İstenen değer dışındakileri giriniz."}, {0, 240, 3975, 255}}) {}
+    frmyol() : NarrowSolveScreen("frmyol", "YOL-ZAMAN-HIZ") {}
 
 private:
     Field& speed = AddInput("Text1", {"Label1(0)", "V..= Hız..metre/saniye.>"});
