@@ -11,9 +11,23 @@ Diagram::Diagram(const DiagramDesign& design, QWidget* parent)
     setObjectName(design.name);
     setAccessibleName("Teknik resim");
     setGeometry(Pixels(place_));
+    // Right after the window is shown, in the time that the window manager takes to map it.
+    QMetaObject::invokeMethod(this, &Diagram::Render, Qt::QueuedConnection);
 }
 
 void Diagram::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
+    Render();
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void Diagram::Render() {
+    const qreal scale = devicePixelRatio();
+    if (!picture_.isNull() && picture_.devicePixelRatio() == scale) {
+        return;
+    }
+    picture_ = QPixmap(size() * scale);
+    picture_.setDevicePixelRatio(scale);
+    picture_.fill(Qt::white);
+    QPainter painter(&picture_);
     renderer_->render(&painter, rect());
 }

@@ -12,8 +12,8 @@ struct DiagramDesign {
     int top = kMargin;
 };
 
-/// A screen's technical drawing, in the top-left corner at its own size. It is painted from its
-/// vectors, and so is sharp at any display scaling.
+/// A screen's technical drawing, in the top-left corner at its own size. It is rendered from its
+/// vectors for the display that it is on, and so is sharp at any scaling.
 class Diagram final : public QLabel {
     Q_OBJECT
 
@@ -26,6 +26,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void Render();
+
     QSvgRenderer* renderer_;
     Area place_;
+    QPixmap picture_;
 };

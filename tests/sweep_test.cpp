@@ -168,7 +168,7 @@ TEST_F(Sweep, EveryMachiningScreenShowsItsDrawingAtItsSize) {
         ASSERT_TRUE(renderer != nullptr && renderer->isValid());
         const QImage picture = qobject_cast<QWidget*>(renderer->parent())->grab().toImage();
         EXPECT_EQ(picture.size(), size);
-        EXPECT_EQ(picture.pixelColor(2, 2), Qt::white);
+        EXPECT_FALSE(picture.allGray());  // As it would be if nothing were drawn.
     }
 }
 
