@@ -29,7 +29,7 @@ ButtonPlaces ButtonsInRow(Area area) {
 }
 
 ButtonPlaces ButtonsInBlock(Area area) {
-    const Area lower{area.left, area.Bottom() - kButtonHeight, area.width, kButtonHeight};
+    const Area lower = Foot(area, kButtonHeight);
     const Area upper{area.left, area.top, area.width, area.height - kButtonHeight - kMargin};
     return {upper, Column(lower, 0, 2), Column(lower, 1, 2)};
 }

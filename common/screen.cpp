@@ -14,15 +14,14 @@ Qt::WindowFlags Flags(WindowStyle style) {
 
 }  // namespace
 
-Screen::Screen(const WindowDesign& design)
-    : QWidget(nullptr, Flags(design.style)), client_(design.client) {
+Screen::Screen(const WindowDesign& design) : QWidget(nullptr, Flags(design.style)) {
     setObjectName(design.name);
     setWindowTitle(design.caption);
     setFont(SansFont());
     if (design.style == WindowStyle::Sizable) {
-        resize(Pixels(client_));
+        resize(Pixels(design.client));
     } else {
-        setFixedSize(Pixels(client_));
+        setFixedSize(Pixels(design.client));
     }
     if (design.style == WindowStyle::FixedDialog) {
         KeepOffTaskbar(*this);

@@ -35,13 +35,7 @@ signals:
 protected:
     explicit Screen(const WindowDesign& design);
 
-    /// The client area as designed, whatever the user has resized it to.
-    Size Client() const { return client_; }
-
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    Size client_;
 };
 
 using ScreenFactory = std::unique_ptr<Screen> (*)();

@@ -40,6 +40,11 @@ constexpr int Share(int length, int parts) {
     return length / parts / kTwipsPerPixel * kTwipsPerPixel;
 }
 
+/// The strip of `height` along the bottom of `area`.
+constexpr Area Foot(Area area, int height) {
+    return {area.left, area.Bottom() - height, area.width, height};
+}
+
 /// Column `index` of `count` equal ones that stand side by side in `area`, a margin apart. The last
 /// takes the pixel or two left over, so that the row ends flush.
 constexpr Area Column(Area area, int index, int count) {

@@ -37,11 +37,6 @@ Area RightOf(int left, Size client, int height, int rightMargin) {
     return {left, margin, client.width - left - rightMargin, client.height - 2 * margin};
 }
 
-/// The strip of `height` along the bottom of `area`.
-Area Foot(Area area, int height) {
-    return {area.left, area.Bottom() - height, area.width, height};
-}
-
 int BlockHeight(const Contents& contents) {
     return contents.calculateHeight + kMargin + kButtonHeight;
 }

@@ -59,7 +59,7 @@ void TimeScreen::AddNoteUnderDiagram(const Caption& caption) {
 }
 
 ButtonPlaces TimeScreen::Arrange() {
-    const Plan plan = MakePlan(arrangement_, {.client = Client(),
+    const Plan plan = MakePlan(arrangement_, {.client = design_.window.client,
                                               .diagram = diagram_->Place(),
                                               .inputs = static_cast<int>(Inputs().size()),
                                               .results = static_cast<int>(Results().size()),

@@ -99,6 +99,10 @@ void PromptWatcher::Answer(QInputDialog& prompt, const QString& answer) {
     QTest::keyClick(&prompt, Qt::Key_Return);
 }
 
+void AnswerOne(QInputDialog& prompt) {
+    PromptWatcher::Answer(prompt, "1");
+}
+
 std::vector<Screen*> Program::ExistingScreens() {
     std::vector<Screen*> screens;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -175,8 +179,7 @@ QString Program::TabOrder() {
 void Program::Check(const Examples& examples) {
     Open(examples.screen);
     for (const auto& [typed, shown] : examples.cases) {
-        const PromptWatcher watcher(
-            [](QInputDialog& prompt) { PromptWatcher::Answer(prompt, "1"); });
+        const PromptWatcher watcher(AnswerOne);
         Fill(examples.inputs, typed);
         Calculate();
         EXPECT_EQ(Texts(examples.results), Localised(shown)) << examples.screen << ": " << typed;

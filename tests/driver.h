@@ -46,6 +46,9 @@ private:
     QTimer timer_;
 };
 
+/// A response for a test that only needs the prompts to end.
+void AnswerOne(QInputDialog& prompt);
+
 /// A screen's worked examples. Lists are separated by blanks, and "_" is an empty text.
 struct Examples {
     struct Case {

@@ -8,10 +8,6 @@ namespace {
 
 using Prompt = Program;
 
-void AnswerOne(QInputDialog& prompt) {
-    PromptWatcher::Answer(prompt, "1");
-}
-
 TEST_F(Prompt, AsksForEachEmptyInputInTheOrderOfTheRows) {
     // Screens that have rows of their own among those of their siblings.
     const std::vector<std::pair<QString, QStringList>> screens = {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "machining/spindle_speed.h"
 #include "machining/time_screen.h"
 
 /// Drilling a hole with a twist drill.
@@ -43,7 +44,7 @@ protected:
 
     /// Ends a calculation whose travel is shown.
     void ShowSpeedAndTime(Decimals speedDecimals) {
-        speed.Show(cuttingSpeed.Typed() / (3.14 * (diameter.Typed() / 1000)), speedDecimals);
+        speed.Show(SpindleSpeed(cuttingSpeed.Typed(), diameter.Typed()), speedDecimals);
         time.Show((travel.Displayed() * passes.Displayed()) / (speed.Displayed() * feed.Typed()),
                   Decimals{2});
     }

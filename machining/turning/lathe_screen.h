@@ -1,5 +1,6 @@
 #pragma once
 
+#include "machining/spindle_speed.h"
 #include "machining/time_screen.h"
 
 /// What all five turning screens have at the foot of their two frames. Each adds the rows that
@@ -23,7 +24,7 @@ protected:
 
     /// Ends a calculation whose travel is shown. `diameter` is where the cutting speed holds.
     void ShowSpeedAndTime(const Number& diameter, Decimals timeDecimals) {
-        speed.Show(cuttingSpeed.Typed() / (3.14 * (diameter / 1000)), Decimals{2});
+        speed.Show(SpindleSpeed(cuttingSpeed.Typed(), diameter), Decimals{2});
         // From the figures as shown, so that the user can check the time by hand.
         time.Show((travel.Displayed() * passes.Displayed()) / (speed.Displayed() * feed.Typed()),
                   timeDecimals);
